@@ -12,7 +12,7 @@ for tool in Xvfb openbox xdotool wmctrl xprop setxkbmap; do
 done
 
 scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+trap 'kill $(jobs -p | tac) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 export XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache XDG_RUNTIME_DIR=$scratch
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR
