@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSplitter>
 
 #include "platform/qt/convert.h"
 #include "platform/qt/pictures.h"
@@ -59,9 +60,14 @@ std::optional<Path> RunFileDialog(QWidget* owner, FileDialogKind kind, const Com
     chooser.setIconProvider(&icons);
     chooser.setWindowTitle(Text(dialog.DialogTitle));
     chooser.setViewMode(QFileDialog::List);
+    if (auto* panes = chooser.findChild<QSplitter*>()) {
+        constexpr int RoomForRussianNames = 125;
+        panes->widget(0)->setMinimumWidth(RoomForRussianNames);
+    }
     chooser.setNameFilter(Text(dialog.Filter).replace('|', " (") + ')');
     chooser.setAcceptMode(kind == FileDialogKind::Save ? QFileDialog::AcceptSave
                                                        : QFileDialog::AcceptOpen);
+    // The other flags ask for what this dialog does anyway.
     const bool mustExist = (dialog.Flags & CommonDialog::FileMustExist) != 0;
     chooser.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     chooser.setOption(QFileDialog::DontConfirmOverwrite,

@@ -20,12 +20,10 @@ void PaintOutline(QPainter& painter, const QRect& rect, int pen, const QColor& c
 
 Qt::Alignment TextAlignment(const LabelStyle& style) {
     const Qt::Alignment vertical = style.Border ? Qt::AlignVCenter : Qt::AlignTop;
-    // A framed label that is not right-aligned is either centred or sized to its text.
     if (style.Alignment == Align::Right) {
         return vertical | Qt::AlignRight;
     }
-    const bool centred = style.Alignment == Align::Centre || style.Border;
-    return vertical | (centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    return vertical | (style.Alignment == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
 }
 
 }  // namespace
@@ -41,12 +39,13 @@ QRect Bounds(const Line& line) {
 
 void Paint(QPainter& painter, const Label& label) {
     const LabelStyle& style = label.Style;
-    const QRect rect = ToQt(label);
+    QRect rect = ToQt(label);
     if (style.BackColor) {
         painter.fillRect(rect, Color(*style.BackColor));
     }
     if (style.Border) {
         PaintBorder(painter, rect);
+        rect -= BorderPadding;
     }
     painter.setFont(ToQt(style.Font));
     painter.setPen(Color(style.ForeColor));
