@@ -59,7 +59,13 @@ std::optional<Path> RunFileDialog(QWidget* owner, FileDialogKind kind, const Com
     chooser.setOption(QFileDialog::DontUseNativeDialog);
     chooser.setIconProvider(&icons);
     chooser.setWindowTitle(Text(dialog.DialogTitle));
+    // Names only: the detailed view spells sizes and dates in the system's language.
     chooser.setViewMode(QFileDialog::List);
+    for (const char* name : {"listModeButton", "detailModeButton"}) {
+        if (auto* button = chooser.findChild<QWidget*>(name)) {
+            button->hide();
+        }
+    }
     if (auto* panes = chooser.findChild<QSplitter*>()) {
         constexpr int RoomForRussianNames = 125;
         panes->widget(0)->setMinimumWidth(RoomForRussianNames);

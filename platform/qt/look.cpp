@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "platform/qt/convert.h"
+#include "platform/qt/pictures.h"
 
 namespace brenvik::qt {
 namespace {
@@ -28,6 +29,13 @@ public:
             default:
                 return QProxyStyle::styleHint(hint, option, widget, returnData);
         }
+    }
+
+    // The file dialog's own boxes should match the game's.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        return icon == SP_MessageBoxWarning ? PictureIcon("message-information")
+                                            : QProxyStyle::standardIcon(icon, option, widget);
     }
 };
 
