@@ -15,6 +15,8 @@ namespace {
 
 constexpr QPoint FrameInset{2, 2};
 constexpr QSize ToolIconSize{20, 20};
+// At a fractional screen scale an edge falls between pixels, and the paint just outside its box.
+constexpr QMargins Overhang{1, 1, 1, 1};
 
 Key KeyOf(const QKeyEvent& event) {
     switch (event.key()) {
@@ -48,9 +50,9 @@ template <typename Painted>
 void Surface::Add(Painted* control) {
     syncSteps_.emplace_back([this, control, shown = *control]() mutable {
         if (shown != *control) {
-            update(Bounds(shown).translated(Origin()));
+            UpdateAround(Bounds(shown));
             shown = *control;
-            update(Bounds(shown).translated(Origin()));
+            UpdateAround(Bounds(shown));
         }
     });
 }
@@ -135,12 +137,15 @@ void Surface::SyncBackground() {
         update();
     }
     for (std::size_t i = shownStrokes_; i < strokes.size(); ++i) {
-        const QRect bounds = std::visit([](const auto& kind) { return Bounds(kind); }, strokes[i]);
-        update(bounds.translated(Origin()));
+        UpdateAround(std::visit([](const auto& kind) { return Bounds(kind); }, strokes[i]));
     }
     shownBackColor_ = box_.BackColor;
     shownPicture_ = box_.Picture;
     shownStrokes_ = strokes.size();
+}
+
+void Surface::UpdateAround(const QRect& bounds) {
+    update((bounds + Overhang).translated(Origin()));
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
@@ -160,7 +165,7 @@ void Surface::paintEvent(QPaintEvent* event) {
     for (const Stroke& stroke : box_.Drawing) {
         std::visit(
             [&](const auto& kind) {
-                if (Bounds(kind).adjusted(-1, -1, 1, 1).intersects(dirty)) {
+                if ((Bounds(kind) + Overhang).intersects(dirty)) {
                     Paint(painter, kind);
                 }
             },

@@ -42,6 +42,7 @@ private:
     void Adopt(const Control& control, const Box& place, QWidget* widget);
 
     void SyncBackground();
+    void UpdateAround(const QRect& bounds);
     void PaintControl(QPainter& painter, const Control& control);
     QPoint Origin() const;
     template <typename Kind>
