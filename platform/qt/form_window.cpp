@@ -5,11 +5,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <QtMath>
 
 #include "platform/qt/convert.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/surface.h"
-#include "platform/qt/taskbar.h"
+#include "platform/qt/window_manager.h"
 
 namespace brenvik::qt {
 namespace {
@@ -106,19 +108,56 @@ void FormWindow::PaintNow() {
 }
 
 void FormWindow::Reveal() {
-    const QRect whole = screen()->geometry();
     if (form_.Style == WindowStyle::FullScreen) {
-        setGeometry(whole);
+        setGeometry(screen()->geometry());
         setWindowState(Qt::WindowFullScreen);
     } else {
         layout()->activate();
-        setGeometry(QRect(rect()).translated(whole.center() - rect().center()));
+        Centre();
+        awaitsFrame_ = true;
     }
     if (!form_.ShowInTaskbar) {
         KeepOutOfTaskbar(*this);
     }
+    // From 150% on Qt asks for sizes in steps of two pixels, which would crop or pad an odd one.
+    create();
+    windowHandle()->setBaseSize(size());
     setVisible(true);
     activateWindow();
+}
+
+// The window manager tells the frame only as it puts the window up, so the window is centred again.
+// That is put off until Qt has read the news too.
+bool FormWindow::nativeEvent(const QByteArray& type, void* message, qintptr* /*result*/) {
+    if (awaitsFrame_ && TellsFrame(type, message)) {
+        QTimer::singleShot(0, this, [this] {
+            if (!FrameMargins().isNull() && std::exchange(awaitsFrame_, false)) {
+                Centre();
+            }
+        });
+    }
+    return false;
+}
+
+void FormWindow::Centre() {
+    const QRect whole = screen()->geometry();
+    const QSize spare = whole.size() - WholeSize();
+    MoveFrameTo(whole.topLeft() +
+                QPoint(qFloor(spare.width() / 2.0), qFloor(spare.height() / 2.0)));
+}
+
+// Not the widget's own idea of its frame: under KWin that stays empty until the window is moved.
+QMargins FormWindow::FrameMargins() const {
+    return windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+}
+
+QSize FormWindow::WholeSize() const {
+    return size().grownBy(FrameMargins());
+}
+
+void FormWindow::MoveFrameTo(QPoint place) {
+    const QMargins frame = FrameMargins();
+    setGeometry({place + QPoint(frame.left(), frame.top()), size()});
 }
 
 void FormWindow::RunModal(QWidget* owner) {
@@ -164,6 +203,12 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
         }
     } else if (menuBar_ != nullptr) {
         menuBar_->TakeKey(*event);
+    }
+}
+
+void FormWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (menuBar_ != nullptr) {
+        menuBar_->NoteRelease(*event);
     }
 }
 

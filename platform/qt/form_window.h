@@ -26,10 +26,16 @@ public:
     // Hides the window and stops its timers for good.
     void Retire();
 
+    // Both count the frame in, as far as the window manager has told it.
+    QSize WholeSize() const;
+    void MoveFrameTo(QPoint place);
+
 protected:
+    bool nativeEvent(const QByteArray& type, void* message, qintptr* result) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     struct RunningTimer {
@@ -40,6 +46,8 @@ private:
 
     void Deliver(const Handler& handler);
     void SyncTimers();
+    void Centre();
+    QMargins FrameMargins() const;
     void Press(CommandButton* button);
 
     Form& form_;
@@ -49,6 +57,7 @@ private:
     Surface* client_ = nullptr;
     std::vector<RunningTimer> timers_;
     QEventLoop modalLoop_;
+    bool awaitsFrame_ = false;
     bool retired_ = false;
 };
 

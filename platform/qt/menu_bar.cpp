@@ -1,6 +1,8 @@
 #include "platform/qt/menu_bar.h"
 
 #include <QKeyEvent>
+#include <algorithm>
+#include <array>
 
 #include "platform/qt/convert.h"
 
@@ -60,31 +62,43 @@ void MenuBar::AddItem(QWidget& parent, const Menu& item) {
         return;
     }
 
-    QAction* action = parent.addAction(Text(item.Caption));
-    action->setShortcut(QKeySequence(Text(item.Shortcut)));
-    action->setAutoRepeat(false);
+    // The shortcut is only shown here; TakeKey serves it.
+    const QString shortcut = item.Shortcut.empty() ? QString() : '\t' + Text(item.Shortcut);
+    QAction* action = parent.addAction(Text(item.Caption) + shortcut);
     connect(action, &QAction::triggered, this, click);
     commands_.emplace_back(&item, action);
 }
 
 void MenuBar::TakeKey(const QKeyEvent& event) {
-    const auto typed = [&event](QStringView from, QStringView to) {
-        const auto key = static_cast<Qt::Key>(OnSameKey(event.key(), from, to));
-        return QKeySequence(QKeyCombination(event.modifiers(), key));
+    // X11 repeats a held key as a release and a press at the same instant. Qt notices that only if
+    // it happens to read both at once.
+    if (event.isAutoRepeat() || lastRelease_ == std::pair(event.key(), event.timestamp())) {
+        return;
+    }
+    const auto typed = [&event](const QKeySequence& wanted) {
+        const std::array keys{event.key(), OnSameKey(event.key(), LatinKeys, RussianKeys),
+                              OnSameKey(event.key(), RussianKeys, LatinKeys)};
+        return std::ranges::any_of(keys, [&](int key) {
+            return key != 0 && wanted == QKeyCombination(event.modifiers(), Qt::Key(key));
+        });
     };
     for (QAction* menu : actions()) {
-        if (QKeySequence::mnemonic(menu->text()) == typed(LatinKeys, RussianKeys)) {
+        if (typed(QKeySequence::mnemonic(menu->text()))) {
             setActiveAction(menu);
             menu->menu()->setActiveAction(menu->menu()->actions().constFirst());
             return;
         }
     }
     for (const auto& [item, action] : commands_) {
-        if (!item->Shortcut.empty() && action->shortcut() == typed(RussianKeys, LatinKeys)) {
+        if (typed(QKeySequence(Text(item->Shortcut)))) {
             action->trigger();
             return;
         }
     }
+}
+
+void MenuBar::NoteRelease(const QKeyEvent& event) {
+    lastRelease_ = {event.key(), event.timestamp()};
 }
 
 void MenuBar::Sync() {

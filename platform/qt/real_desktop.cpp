@@ -55,11 +55,11 @@ public:
     Size ScreenSize() const override { return qt::ToTwips(Screen().size()); }
 
     Size WindowSize(const Form& form) const override {
-        return qt::ToTwips(WindowOf(form).frameSize());
+        return qt::ToTwips(WindowOf(form).WholeSize());
     }
 
     void MoveWindow(Form& form, Point place) override {
-        WindowOf(form).move(Screen().topLeft() + qt::ToQt(place));
+        WindowOf(form).MoveFrameTo(Screen().topLeft() + qt::ToQt(place));
     }
 
     void SizeToText(Label& label) const override {
@@ -175,6 +175,13 @@ private:
 }  // namespace
 
 std::unique_ptr<RealDesktop> OpenDesktop(char* programName) {
+#ifdef BRENVIK_X11
+    // Under Wayland a window can neither place itself nor learn that it was minimised, which
+    // pauses the game. Through XWayland it can.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    }
+#endif
     QApplication::setDesktopSettingsAware(false);
     return std::make_unique<QtDesktop>(programName);
 }

@@ -1,4 +1,4 @@
-#include "platform/qt/taskbar.h"
+#include "platform/qt/window_manager.h"
 
 #include <QGuiApplication>
 
@@ -11,6 +11,12 @@ namespace brenvik::qt {
 
 #ifdef BRENVIK_X11
 namespace {
+
+// Null if the desktop is not X11.
+xcb_connection_t* Connection() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
 
 xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
     const auto length = static_cast<std::uint16_t>(name.size());
@@ -28,8 +34,7 @@ void KeepOutOfTaskbar(QWidget& window) {
 #ifdef BRENVIK_X11
     // An X11 window manager may list a tool window all the same, and may refuse it the keyboard
     // and the full screen. So it is asked outright, for which Qt has no call.
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr) {
+    if (xcb_connection_t* connection = Connection()) {
         const xcb_atom_t skip = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
         xcb_change_property(connection, XCB_PROP_MODE_APPEND,
                             static_cast<xcb_window_t>(window.winId()),
@@ -38,6 +43,17 @@ void KeepOutOfTaskbar(QWidget& window) {
     }
 #endif
     window.setWindowFlags((window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
+}
+
+bool TellsFrame([[maybe_unused]] const QByteArray& type, [[maybe_unused]] const void* message) {
+#ifdef BRENVIK_X11
+    if (type == "xcb_generic_event_t") {
+        const auto* event = static_cast<const xcb_property_notify_event_t*>(message);
+        return event->response_type == XCB_PROPERTY_NOTIFY &&
+               event->atom == Atom(Connection(), "_NET_FRAME_EXTENTS");
+    }
+#endif
+    return false;
 }
 
 }  // namespace brenvik::qt
