@@ -7,15 +7,14 @@ fail() {
     exit 1
 }
 
-for tool in Xvfb openbox xdotool wmctrl xprop setxkbmap; do
+for tool in Xvfb openbox xdotool wmctrl xprop xwininfo setxkbmap; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p | tac) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 export XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache XDG_RUNTIME_DIR=$scratch
-export QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR QT_FONT_DPI
 
 # await WHAT COMMAND...: repeats the command until it succeeds.
 await() {

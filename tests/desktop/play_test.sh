@@ -15,6 +15,17 @@ expect_out_of_taskbar() {
         fail "the $1 is in the taskbar"
 }
 
+# The spare room on the two sides of the main window's frame differs by a pixel at most.
+is_centred() {
+    local corners='Corners: +\+([0-9]+)\+([0-9]+) +[^ ]+ +-([0-9]+)-([0-9]+)' left right top bottom
+    read -r left right top bottom < <(xprop -id "$main_window" _NET_FRAME_EXTENTS | tr -dc '0-9 \n')
+    [[ $(xwininfo -id "$main_window") =~ $corners ]] || return
+    local across=$((BASH_REMATCH[1] - left - (BASH_REMATCH[3] - right)))
+    local down=$((BASH_REMATCH[2] - top - (BASH_REMATCH[4] - bottom)))
+    ((${across#-} <= 1 && ${down#-} <= 1))
+}
+is_off_centre() { ! is_centred; }
+
 choose_file() {
     await_window "Brenvik - $1 ИГРУ"
     xdotool type "$2"
@@ -51,6 +62,14 @@ is_active Form1 || fail "the intro was skipped"
 await_window Zast
 expect_out_of_taskbar splash
 leave_splash
+
+echo "The window opens in the middle, and its button brings it back there"
+await "the window to open in the middle" is_centred
+xdotool windowmove "$main_window" 10 10
+await "the window to move" is_off_centre
+xdotool mousemove --window "$main_window" 135 35 click 1
+await "the button to centre the window" is_centred
+xdotool key F5
 
 echo "Steering, pausing and saving"
 xdotool key Up F6

@@ -43,8 +43,12 @@ TEST_F(Cheeses, EveryTenthBigOneRaisesTheLevelUpToEleven) {
         }
     };
     eat(7);
-    Game.Ura(10).OnClick();
+    Game.Ura(9).OnClick();
     eat(2);
+    EXPECT_EQ(Game.Level, 9);
+    eat(1);
+    EXPECT_EQ(Game.Level, 10);
+    eat(9);
     EXPECT_EQ(Game.Level, 10);
     eat(1);
     EXPECT_EQ(Game.LabelUr.Caption, "11");
@@ -59,12 +63,14 @@ TEST_F(Cheeses, PastTheGramsLimitTheGameIsTakenAway) {
 
     Game.Ura(11).OnClick();
     Vars.PiecesEaten = 2147483647;
-    InHighScoreWindow([this](FormCTabl& window) {
+    std::string offered;
+    InHighScoreWindow([&](FormCTabl& window) {
         EXPECT_TRUE(Halted() && !Ticking());
-        EXPECT_EQ(window.LblObzChis[0].Caption, "2147483647");
+        offered = window.LblObzChis[0].Caption;
     });
     RunInto({&Game.ImgChees});
 
+    EXPECT_EQ(offered, "2147483647");
     ASSERT_EQ(Desk.Messages.size(), 1U);
     EXPECT_EQ(Desk.Messages[0].Style, MessageStyle::Critical);
     EXPECT_EQ(Desk.Messages[0].Text,

@@ -16,6 +16,13 @@ TEST_F(Commands, TheKeyboardComesBackToTheSteering) {
     }
 }
 
+TEST_F(Commands, TheNewGameButtonStartsAGame) {
+    GetCaught();
+    Game.ComStart.OnClick();
+    EXPECT_EQ(Game.MiceLeft, 10);
+    EXPECT_TRUE(Ticking());
+}
+
 TEST_F(Commands, TheTablesButtonToggles) {
     for (const bool shown : {true, false}) {
         Game.ButStol.OnClick();

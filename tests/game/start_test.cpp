@@ -41,6 +41,23 @@ TEST(Start, TheHiddenWindowIsSetUpAndAlreadyTicks) {
               (std::array{21, 17, 23, 305}));
 }
 
+TEST_F(GameTest, TheRoomIsDrawnWithAllItsWallsAndDoorMarks) {
+    const auto piece = [](Colour colour, Point from, Point to) {
+        return Stroke{Shape{Box::Between(from, to), colour}};
+    };
+    const std::array room{
+        piece(Red, {3965, 2030}, {4400, 2060}),    piece(Red, {5110, 2030}, {5545, 2060}),
+        piece(Red, {3965, 3580}, {4400, 3610}),    piece(Red, {5110, 3580}, {5545, 3610}),
+        piece(Red, {3965, 2030}, {3995, 2465}),    piece(Red, {3965, 3175}, {3995, 3610}),
+        piece(Red, {5515, 2030}, {5545, 2465}),    piece(Red, {5515, 3175}, {5545, 3610}),
+        piece(Yellow, {4400, 2030}, {4550, 2060}), piece(Yellow, {4960, 2030}, {5110, 2060}),
+        piece(Yellow, {4400, 3580}, {4550, 3610}), piece(Yellow, {4960, 3580}, {5110, 3610}),
+        piece(Yellow, {3965, 2465}, {3995, 2615}), piece(Yellow, {3965, 3025}, {3995, 3175}),
+        piece(Yellow, {5515, 2465}, {5545, 2615}), piece(Yellow, {5515, 3025}, {5545, 3175}),
+    };
+    EXPECT_THAT(Game.GameField.Drawing, testing::UnorderedElementsAreArray(room));
+}
+
 TEST_F(GameTest, ANewGameResetsThePlayButKeepsTheSettings) {
     Game.Ura(4).OnClick();
     Game.ButStol.OnClick();

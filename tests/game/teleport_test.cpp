@@ -24,19 +24,23 @@ TEST_F(Teleport, ComesAndGoesForTheDrawnNumberOfTicks) {
 TEST_F(Teleport, PulsesWhileTheGameStandsStill) {
     RunInto({&Game.ImgTele}, {240, 0});
     EXPECT_TRUE(Ticking());
-    RunInto({&Game.ImgTele}, {239, 0});
-    EXPECT_DOUBLE_EQ(Vars.GameSeconds, 0.05);
 
-    const Point centre{7229, 1150};
-    for (const int side : {630, 780, 630, 480, 330}) {
+    for (const char* pulse : {"the first pulse", "the second"}) {
+        SCOPED_TRACE(pulse);
+        RunInto({&Game.ImgTele}, {239, 0});
+        EXPECT_DOUBLE_EQ(Vars.GameSeconds, 0.05);
+
+        const Point centre{7229, 1150};
+        for (const int side : {630, 780, 630, 480, 330}) {
+            Desk.Wait(100);
+            EXPECT_EQ(BoxOf(Game.ImgTele), Box::Around(centre, {side, side}));
+            EXPECT_FALSE(Ticking() || Halted());
+        }
         Desk.Wait(100);
-        EXPECT_EQ(BoxOf(Game.ImgTele), Box::Around(centre, {side, side}));
-        EXPECT_FALSE(Ticking() || Halted());
+        EXPECT_EQ(BoxOf(Game.ImgTele), (Box{7064, 985, 480, 480}));
+        EXPECT_TRUE(Ticking() && !Game.ImgTele.Visible);
+        EXPECT_EQ(Game.TimerTele.Interval(), 0);
     }
-    Desk.Wait(100);
-    EXPECT_EQ(BoxOf(Game.ImgTele), (Box{7064, 985, 480, 480}));
-    EXPECT_TRUE(Ticking() && !Game.ImgTele.Visible);
-    EXPECT_EQ(Game.TimerTele.Interval(), 0);
 }
 
 TEST_F(Teleport, TakesTheCatWhenTheirBoxesOverlap) {

@@ -101,8 +101,10 @@ TEST(Thresholds, FollowTheTenthRowsAfterAnEntryWindow) {
                           {301.5, 1.5, {302, 1.5}},
                           {1e99, 0, {300, 1}}}) {
         Stage stage;
-        stage.Vars.ObzGrams.fill(c.Grams);
-        stage.Vars.BysPerMin.fill(c.Rate);
+        stage.Vars.ObzGrams.fill(9000);
+        stage.Vars.BysPerMin.fill(90);
+        stage.Vars.ObzGrams[9] = c.Grams;
+        stage.Vars.BysPerMin[9] = c.Rate;
         stage.LoseWith(0, 0, 60);
         EXPECT_EQ(std::pair(stage.Vars.ObzThreshold, stage.Vars.BysThreshold), c.Thresholds);
     }

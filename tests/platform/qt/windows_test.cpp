@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <cmath>
 
 #include "platform/qt/convert.h"
 #include "platform/qt/files.h"
@@ -24,8 +28,9 @@ namespace {
 
 class Windows : public testing::Test {
 protected:
-    Windows() {
+    explicit Windows(double screenScale = 1) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(screenScale));
         qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
         desktop = OpenDesktop(name.data());
         program.emplace(*desktop);
@@ -47,6 +52,31 @@ protected:
             return active != nullptr && active->windowTitle() == title;
         }));
         return *QApplication::activeWindow();
+    }
+
+    // Runs `open`, and lets the player act once in each modal window that comes up meanwhile.
+    static void WithModals(const Handler& open, const std::function<void(QWidget&)>& act) {
+        QList<QPointer<QWidget>> seen;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* top = QApplication::activeModalWidget();
+            if (top != nullptr && !seen.contains(top)) {
+                seen << top;
+                QTimer::singleShot(0, top, [&act, top] { act(*top); });
+            }
+        });
+        watch.start(1);
+        open();
+    }
+
+    static void ClickButton(const QWidget& window, const QString& caption) {
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            if (button->text().remove('&') == caption) {
+                button->click();
+                return;
+            }
+        }
+        FAIL() << "no button " << caption.toStdString();
     }
 
     // The cat is sent off, so that nothing but the test happens to the mouse.
@@ -98,6 +128,169 @@ TEST_F(Windows, TheArrowsSteerWhateverCameBefore) {
     Type(Qt::Key_Escape);
     expectSteering("a menu");
 }
+
+TEST_F(Windows, ShortcutsWorkOnceForEachPressEvenIfTheWindowSeemsInactive) {
+    QWidget& window = StartGame();
+    FormCat& game = program->Game;
+    std::string run;
+    for (Menu* item : {&game.MnuHelpHelp, &game.FileRestart, &game.OptcPaus, &game.FileExit}) {
+        item->OnClick = [&run, item] { run += std::string(item->Shortcut) + ' '; };
+    }
+    quint64 now = 0;
+    const auto hold = [&](int key, Qt::KeyboardModifiers modifiers = {}) {
+        const auto send = [&](QEvent::Type type, int later, bool marked = false) {
+            QKeyEvent event(type, key, modifiers, {}, marked);
+            event.setTimestamp(now += static_cast<quint64>(later));
+            QApplication::sendEvent(window.windowHandle(), &event);
+        };
+        send(QEvent::KeyPress, 100);
+        send(QEvent::KeyPress, 500, true);
+        send(QEvent::KeyRelease, 40);  // with the next, a repeat that Qt has failed to mark
+        send(QEvent::KeyPress, 0);
+        send(QEvent::KeyRelease, 10);
+    };
+
+    QWidget other;
+    other.setWindowTitle("other");
+    for (QWidget* active : {&window, &other}) {
+        active->show();
+        active->activateWindow();
+        AwaitWindow(active->windowTitle());
+        for (const int key : {Qt::Key_F1, Qt::Key_F5, Qt::Key_F6, Qt::Key_F6, Qt::Key_Q}) {
+            hold(key);
+        }
+        hold(Qt::Key_Q, Qt::ControlModifier);
+        hold(u'Й', Qt::ControlModifier);
+        EXPECT_EQ(std::exchange(run, {}), "F1 F5 F6 F6 Ctrl+Q Ctrl+Q ");
+    }
+}
+
+TEST_F(Windows, MinimisingPausesAndRestoringLeavesItSo) {
+    QWidget& window = StartGame();
+    window.showMinimized();
+    EXPECT_EQ(program->Vars.GameHalted, FlagOn);
+    window.showNormal();
+    EXPECT_EQ(program->Vars.GameHalted, FlagOn);
+}
+
+TEST_F(Windows, NoToTheCloseBoxLeavesTheWindowShown) {
+    QWidget& window = StartGame();
+    bool asked = false;
+    WithModals([&window] { window.close(); },
+               [&asked](QWidget& question) {
+                   asked = true;
+                   ClickButton(question, "Нет");
+               });
+    EXPECT_TRUE(asked && window.isVisible());
+}
+
+TEST_F(Windows, EscapeDeclinesAResultAndEnterStoresIt) {
+    MiceConst& vars = program->Vars;
+    vars.GramsEaten = 500;
+    for (const auto& [key, best] : {std::pair{Qt::Key_Escape, 0}, {Qt::Key_Return, 500}}) {
+        FormCTabl table(*desktop, vars, program->Game.PicNetMice);
+        WithModals([&] { desktop->ShowModal(table); },
+                   [&, pressed = key](QWidget& window) {
+                       QTest::keyClick(window.windowHandle(), pressed);
+                       EXPECT_FALSE(window.isVisible());
+                       desktop->Unload(table);
+                   });
+        EXPECT_EQ(vars.ObzGrams[0], best);
+    }
+}
+
+TEST_F(Windows, SavingOverAFileAsksFirst) {
+    StartGame();
+    FormCat& game = program->Game;
+    const Path file = game.SaveFile = ToPath(folder.filePath("old.bvf"));
+    ASSERT_TRUE(WriteHead(file, {1}));
+    for (const auto& [answer, length] : {std::pair{"Нет", 1U}, {"Да", 86U}}) {
+        WithModals(game.MnuFileSaveAs.OnClick, [caption = answer](QWidget& top) {
+            if (qobject_cast<QMessageBox*>(&top) != nullptr) {
+                ClickButton(top, caption);
+            } else {
+                ClickButton(top, "Сохранить");
+                top.close();
+            }
+        });
+        EXPECT_EQ(std::filesystem::file_size(file), length) << answer;
+    }
+}
+
+TEST_F(Windows, ASlowTimerFiresAlthoughTheTickRunsBesideIt) {
+    StartGame();
+    FormCat& game = program->Game;
+    game.TimerCotic.SetInterval(500);
+    EXPECT_TRUE(QTest::qWaitFor([&game] { return game.CatPresent == 1; }));
+}
+
+TEST_F(Windows, TheClockCountsSecondsFromMidnight) {
+    const int expected = QTime(0, 0).secsTo(QTime::currentTime());
+    const double apart = desktop->SecondsSinceMidnight() - static_cast<float>(expected);
+    EXPECT_NEAR(std::remainder(apart, 24 * 3600), 0, 10);
+}
+
+TEST_F(Windows, TheMenusShowTheirCheckMarks) {
+    const QWidget& window = StartGame();
+    FormCat& game = program->Game;
+    const auto marked = [&] {
+        desktop->Refresh(game);
+        QStringList captions;
+        for (const QAction* action : window.findChildren<QAction*>()) {
+            if (action->isChecked()) {
+                captions << action->text();
+            }
+        }
+        captions.sort();
+        return captions.join('|').toStdString();
+    };
+    EXPECT_EQ(marked(), "&1");
+    game.Ura(4).OnClick();
+    game.MiPause();
+    EXPECT_EQ(marked(), "&4|&Пауза \tF6");
+    game.MiPause();
+    EXPECT_EQ(marked(), "&4");
+}
+
+class ScaledWindows : public Windows, public testing::WithParamInterface<double> {
+protected:
+    ScaledWindows() : Windows(GetParam()) {}
+};
+
+TEST_P(ScaledWindows, WhatMovesOrGoesLeavesNoTrace) {
+    const QWidget& window = StartGame();
+    ASSERT_EQ(window.devicePixelRatio(), GetParam());
+    FormCat& game = program->Game;
+    // What has been painted bit by bit; a grab would paint it all afresh. No timer fires meanwhile.
+    const auto screen = [&] {
+        desktop->Refresh(game);
+        QApplication::sendPostedEvents();
+        desktop->Refresh(game);
+        return dynamic_cast<QImage&>(*window.backingStore()->paintDevice()).copy();
+    };
+    game.SubRestartGame();
+    const QImage before = screen();
+
+    for (Image* actor : {&game.ImgCat, &game.ImgMouse}) {
+        const Image was = *actor;
+        for (int step = 0; step < 80; ++step) {
+            actor->MoveTo({105 * step, 55 * step});
+            actor->Picture = FormCat::ImgCM.at(static_cast<std::size_t>(step) % 8);
+            desktop->Refresh(game);
+        }
+        EXPECT_TRUE(screen() != before);
+        *actor = was;
+        EXPECT_TRUE(screen() == before) << "after " << was.Picture;
+    }
+    for (PictureBox* plaque : {&game.PicPause, &game.PicNetMice}) {
+        plaque->Visible = true;
+        EXPECT_TRUE(screen() != before) << plaque->Picture;
+        plaque->Visible = false;
+        EXPECT_TRUE(screen() == before) << "after " << plaque->Picture;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scale, ScaledWindows, testing::Values(1, 1.25, 1.5, 1.75));
 
 TEST_F(Windows, TimersFireBehindABoxWhichDoesNotActivateTheForm) {
     struct Watched : Form {
@@ -226,7 +419,9 @@ TEST_F(Windows, HelpShowsItsTopicsAndStaysInsideItsFile) {
 
     viewer.Open(BRENVIK_HELP_FILE, 2);
     EXPECT_TRUE(page->toPlainText().startsWith("Управление"));
-    EXPECT_TRUE(follow("#1").contains("Содержание"));
+    const QString contents = follow("#1");
+    EXPECT_TRUE(contents.startsWith("Brenvik") && contents.contains("Сохранение и загрузка"));
+    EXPECT_FALSE(contents.contains("Пробел")) << "it runs on into the next topic";
     const QString rules = follow("#3");
     EXPECT_TRUE(rules.startsWith("Правила игры"));
 
