@@ -1,5 +1,6 @@
 #include "platform/qt/menu_bar.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <algorithm>
 #include <array>
@@ -88,6 +89,9 @@ void MenuBar::TakeKey(const QKeyEvent& event) {
             menu->menu()->setActiveAction(menu->menu()->actions().constFirst());
             return;
         }
+    }
+    if (QApplication::activePopupWidget() != nullptr) {
+        return;  // an open menu has the keyboard, though it passes on what it cannot use
     }
     for (const auto& [item, action] : commands_) {
         if (typed(QKeySequence(Text(item->Shortcut)))) {

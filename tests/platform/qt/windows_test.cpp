@@ -125,6 +125,8 @@ TEST_F(Windows, TheArrowsSteerWhateverCameBefore) {
     }
     Type(Qt::Key_B, Qt::AltModifier);  // the key of "И"
     ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    Type(Qt::Key_F6);
+    EXPECT_EQ(program->Vars.GameHalted, FlagOff) << "a shortcut got past the open menu";
     Type(Qt::Key_Escape);
     expectSteering("a menu");
 }
